@@ -117,7 +117,7 @@ public:
         if (!Until_reported(w.Link))
             return fail("the read does not end"), -1;
         if (messages != std::vector<std::string>{"Complete reading data from the transceiver."})
-            return fail("the read ended with: " + (messages.empty() ? std::string("nothing") : messages.back())), -1;
+            return fail("the read ended with: " + Shown()), -1;
         return (last_message_ms - t0) / 1000.0;
     }
 
@@ -131,7 +131,7 @@ public:
         if (!Until_reported(w.Link))
             return fail("the write does not end"), -1;
         if (messages != std::vector<std::string>{"Complete Written the data to transceiver."})
-            return fail("the write ended with: " + (messages.empty() ? std::string("nothing") : messages.back())), -1;
+            return fail("the write ended with: " + Shown()), -1;
         return (last_message_ms - t0) / 1000.0;
     }
 
@@ -143,6 +143,14 @@ public:
     }
 
 private:
+    // Every message shown, in order, for a failure's report.
+    std::string Shown() const {
+        if (messages.empty()) return "nothing";
+        std::string all;
+        for (const std::string& m : messages) all += (all.empty() ? "\"" : " / \"") + m + "\"";
+        return all;
+    }
+
     bool fail(const std::string& e) {
         error = e;
         return false;
