@@ -24,6 +24,8 @@
 #include <chrono>
 #include <thread>
 
+#include <malloc.h>
+
 #include "qt/host.h"
 #include "qt/pictures.h"
 #include "qt/view_kit.h"
@@ -294,7 +296,23 @@ void QtRuntime::set_close_handler(std::function<void()> h) { host_->on_main_clos
 
 bool QtRuntime::quit_requested() const { return host_->quit_requested(); }
 
+namespace {
+
+// The allocator keeps blocks up to this size in the process's heap and
+// gives freed memory back to the system only past the trim size. A long
+// paste (up to the 32 767-character limit) lays its text out in blocks of
+// up to a few hundred KiB; by default the C library maps each such block
+// afresh and unmaps it when freed, so every long paste paid a page fault
+// for every page of it again and its time grew faster than its length.
+// Keeping them costs the process at most the trim size in memory.
+constexpr int kHeapBlockMost = 4 << 20;  // 4 MiB
+constexpr int kHeapTrimSize = 8 << 20;   // 8 MiB
+
+}  // namespace
+
 void setup_application() {
+    mallopt(M_MMAP_THRESHOLD, kHeapBlockMost);
+    mallopt(M_TRIM_THRESHOLD, kHeapTrimSize);
     QApplication::setApplicationName(QStringLiteral("BX-5610 CPS"));
     QFont f = QApplication::font();
     QStringList families{f.family(), QStringLiteral("Noto Sans CJK SC")};

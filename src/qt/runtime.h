@@ -147,7 +147,8 @@ extern const char* const kSystemInfoPrograms[];
 
 // Application-wide set-up for the program, made right after its
 // QtApplication: the name, a font with CJK glyphs as fallback, quitting only
-// through App::End.
+// through App::End, and an allocator that keeps the blocks a long paste lays
+// its text out in.
 void setup_application();
 
 }  // namespace bx
