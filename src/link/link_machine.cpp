@@ -134,6 +134,7 @@ LinkMachine::Started LinkMachine::Try_start(bool write, Begin how) {
 }
 
 void LinkMachine::Arm_send_pump() {
+    ++frames_armed_;
     st.Block_reading = 0;
     st.Frame_sent = 0;
     st.Send_pos = 0;
@@ -185,7 +186,19 @@ bool LinkMachine::Frame_delivered() const { return st.Frame_sent != 0 && c_.MSC.
 
 // ---- time-out and retry ----
 
+bool LinkMachine::Wait_ended_by_waiting_input() {
+    const unsigned armed = frames_armed_;
+    const LinkPhase phase = phase_;
+    c_.MSC.Take_waiting();
+    return frames_armed_ != armed || phase_ != phase || !c_.Timer2.Enabled();
+}
+
 void LinkMachine::Timer2_Timer() {
+    // On a busy machine the loop can come to the time-out late, with a
+    // reply that came in time still waiting to be handed over: what has
+    // come in is taken first, and only a wait it leaves unanswered has
+    // timed out.
+    if (Wait_ended_by_waiting_input()) return;
     st.Link_ok = 0;
     c_.Timer1.setEnabled(false);
     // The time-out fires once per attempt; the pause counts from it.

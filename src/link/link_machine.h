@@ -290,6 +290,9 @@ private:
     int base_addr_ = 0;
     int exchange_id_ = 0;
     LinkPhase phase_ = LinkPhase::Idle;
+    // Frames armed so far: tells whether the wait a time-out ends is still
+    // the one it was armed for.
+    unsigned frames_armed_ = 0;
     // What a start came to: the exchange runs, another one (or this one)
     // holds the radio, or the port did not open (its message has shown).
     enum class Started { Running, Refused, NoPort };
@@ -312,6 +315,10 @@ private:
     // The pump has handed the frame's last byte to the port: the reply
     // time-out runs from here, and nothing received so far can be an answer.
     void Frame_handed_over();
+    // Takes in what the port holds and has not handed over; true when that
+    // ended the wait the time-out was for (its reply was taken, or the
+    // exchange moved on or ended).
+    bool Wait_ended_by_waiting_input();
     void Ident_stage();
     // The password reply, taken whole (`taken` bytes in Rx_buf), judged.
     void PassWord_stage(int taken);

@@ -112,6 +112,18 @@ void QtSerialDevice::discard_input() {
     port_.clear(QSerialPort::Input);
 }
 
+// What the system holds is read into the port now (Qt reads it only when
+// its loop gets to the port's notifier) and everything read is delivered.
+void QtSerialDevice::take_waiting() {
+    if (closed_ || !port_.isOpen()) return;
+    // Reads what is there without waiting; when nothing is, Qt reports a
+    // time-out error, which leaves the port as it is (failed()).
+    port_.waitForReadyRead(0);
+    if (closed_) return;
+    read_ready();
+    drain();
+}
+
 void QtSerialDevice::close() {
     closed_ = true;
     pending_.clear();

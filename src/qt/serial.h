@@ -50,6 +50,7 @@ public:
     void write(const std::vector<uint8_t>& bytes) override;
     int pending_out() const override;
     void discard_input() override;
+    void take_waiting() override;
     void close() override;
 
 private:

@@ -102,6 +102,10 @@ void SerialPort::Flush_input() {
     if (dev_) dev_->discard_input();
 }
 
+void SerialPort::Take_waiting() {
+    if (dev_) dev_->take_waiting();
+}
+
 std::vector<uint8_t> SerialPort::Input() {
     size_t n = p.InputLen <= 0 ? in_.size() : std::min<size_t>(p.InputLen, in_.size());
     std::vector<uint8_t> out(in_.begin(), in_.begin() + static_cast<long>(n));

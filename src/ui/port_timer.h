@@ -78,6 +78,10 @@ public:
     // in before can come in behind. Only where no answer can be on its way:
     // before a frame goes out.
     void Flush_input();
+    // Takes in, now, every byte that has come in and not yet been handed
+    // over (a receive event for each): before a time-out is judged, on a
+    // loop that may have been held up.
+    void Take_waiting();
     int OutBufferCount() const { return dev_ ? dev_->pending_out() : 0; }
     // Takes InputLen bytes (all when 0) from the input buffer.
     std::vector<uint8_t> Input();

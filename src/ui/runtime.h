@@ -48,6 +48,10 @@ public:
     // Drops every byte received and not yet handed to on_byte: those the
     // device has read and those still waiting in the system's input queue.
     virtual void discard_input() {}
+    // Hands to on_byte, now, every byte received that the device or the
+    // system still holds: a loop held up (on a busy machine) may not have
+    // delivered what came in on time.
+    virtual void take_waiting() {}
     // Closes the device at once; no byte is delivered after it. The object
     // itself may be destroyed later (it can be in the middle of a delivery).
     virtual void close() = 0;

@@ -47,6 +47,7 @@ public:
     void write(const std::vector<uint8_t>& bytes) override { dev_->write(bytes); }
     int pending_out() const override { return dev_->pending_out(); }
     void discard_input() override { dev_->discard_input(); }
+    void take_waiting() override { dev_->take_waiting(); }
     void close() override {
         free_port();
         dev_->close();

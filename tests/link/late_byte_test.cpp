@@ -204,3 +204,109 @@ TEST(LateByte, BytesQueuedBeforeAFrameAreDiscardedByThePortLayer) {
         }
     }
 }
+
+namespace {
+
+// A cable on a loop that was held up: one reply (the first that starts
+// kHoldFromMs after the open) stays in the system's queue until
+// kHandedAfterMs after its first byte, past the reply time-out, unless the
+// program asks for what is waiting first.
+class HeldReplyCable : public ui::SerialDevice {
+public:
+    static constexpr int kHoldFromMs = 3000;
+    static constexpr int kHoldForMs = 100;      // what comes within this is the one reply held
+    static constexpr int kHandedAfterMs = 1500;  // the reply time-out is 1000 ms
+    HeldReplyCable(std::unique_ptr<ui::SerialDevice> inner, ui::SimLoop& loop, int& taken_early)
+        : inner_(std::move(inner)), loop_(loop), opened_us_(loop.now_us()), taken_early_(taken_early) {
+        inner_->on_byte = [this](uint8_t b) { arrived(b); };
+        inner_->on_lost = [this] {
+            if (on_lost) on_lost();
+        };
+    }
+    ~HeldReplyCable() override { *alive_ = false; }
+    void write(const std::vector<uint8_t>& bytes) override { inner_->write(bytes); }
+    int pending_out() const override { return inner_->pending_out(); }
+    void discard_input() override {
+        held_.clear();
+        inner_->discard_input();
+    }
+    void take_waiting() override {
+        if (!held_.empty()) ++taken_early_;
+        hand_over();
+    }
+    void close() override {
+        closed_ = true;
+        inner_->close();
+    }
+
+private:
+    void arrived(uint8_t b) {
+        const int64_t now = loop_.now_us();
+        if (hold_start_us_ < 0 && now >= opened_us_ + kHoldFromMs * 1000) {
+            hold_start_us_ = now;
+            loop_.at_us(now + kHandedAfterMs * 1000, [this, alive = alive_] {
+                if (*alive) hand_over();
+            });
+        }
+        if (hold_start_us_ >= 0 && now < hold_start_us_ + kHoldForMs * 1000) {
+            held_.push_back(b);
+            return;
+        }
+        if (on_byte) on_byte(b);
+    }
+    void hand_over() {
+        std::vector<uint8_t> q;
+        q.swap(held_);
+        for (uint8_t b : q)
+            if (!closed_ && on_byte) on_byte(b);
+    }
+    std::unique_ptr<ui::SerialDevice> inner_;
+    ui::SimLoop& loop_;
+    int64_t opened_us_;
+    int64_t hold_start_us_ = -1;
+    std::vector<uint8_t> held_;
+    int& taken_early_;
+    bool closed_ = false;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace
+
+// A reply that came in time but was not handed over when its time-out ran
+// (the loop was held up) is taken at the time-out: the exchange goes on
+// with no retry, sending just the frames it sends on a cable that holds
+// nothing back. A write has no retry to spare: it would fail "Fail
+// connect".
+TEST(LateByte, AReplyWaitingWhenItsTimeOutRunsIsTaken) {
+    for (const bool write : {false, true}) {
+        SCOPED_TRACE(write ? "write" : "read");
+        int frames[2] = {0, 0};  // on a plain cable, on the one holding a reply
+        for (const bool hold : {false, true}) {
+            RadioProgram p;
+            p.start_identified();
+            p.close_options_window();
+            int taken_early = 0;
+            if (hold)
+                p.rt.ports.add_port(3, [&, port = p.radio.Port()]() -> std::unique_ptr<ui::SerialDevice> {
+                    auto inner = port();
+                    if (!inner) return nullptr;
+                    return std::make_unique<HeldReplyCable>(std::move(inner), p.rt.sim, taken_early);
+                });
+            bx::LinkMachine& m = write ? p.wr().Link : p.rd().Link;
+            if (write) {
+                p.main().Prog_write.click();
+                p.wr().Command_Write.click();
+            } else {
+                p.main().Prog_read.click();
+                p.rd().Command_read.click();
+            }
+            ASSERT_TRUE(p.run_until_idle(m, 300000));
+            EXPECT_EQ(taken_early, hold ? 1 : 0);
+            EXPECT_EQ(p.texts(), std::vector<std::string>{write ? kWriteDone : kReadDone});
+            frames[hold] = p.radio.radio.Count(write ? Frame::Write : Frame::Read);
+            const int last = write ? 783 : 787;
+            for (int r = 0; r <= last; ++r) ASSERT_EQ(p.image_record(r), p.radio_record(r)) << " record " << r;
+        }
+        EXPECT_EQ(frames[1], frames[0]);
+    }
+}
