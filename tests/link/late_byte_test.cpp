@@ -30,6 +30,19 @@ void prepare(RadioProgram& p, const LateCase& c) {
     p.radio.radio.faults.late_last_ms = c.late_ms;
 }
 
+// Opens the read or the write window from the Program menu and clicks
+// its button; returns the exchange's machine.
+bx::LinkMachine& start_full_exchange(RadioProgram& p, bool write) {
+    if (write) {
+        p.main().Prog_write.click();
+        p.wr().Command_Write.click();
+        return p.wr().Link;
+    }
+    p.main().Prog_read.click();
+    p.rd().Command_read.click();
+    return p.rd().Link;
+}
+
 std::string name(const LateCase& c) {
     return std::to_string(c.late_ms) + " ms, last byte " + std::to_string(c.last_byte);
 }
@@ -187,15 +200,7 @@ TEST(LateByte, BytesQueuedBeforeAFrameAreDiscardedByThePortLayer) {
                 if (!inner) return nullptr;
                 return std::make_unique<QueuedInputCable>(std::move(inner), p.rt.sim, queued, counts);
             });
-            bx::LinkMachine& m = write ? p.wr().Link : p.rd().Link;
-            if (write) {
-                p.main().Prog_write.click();
-                p.wr().Command_Write.click();
-            } else {
-                p.main().Prog_read.click();
-                p.rd().Command_read.click();
-            }
-            ASSERT_TRUE(p.run_until_idle(m, 300000));
+            ASSERT_TRUE(p.run_until_idle(start_full_exchange(p, write), 300000));
             EXPECT_EQ(counts.handed, 0);
             EXPECT_GE(counts.dropped, static_cast<int>(queued.size()));
             EXPECT_EQ(p.texts(), std::vector<std::string>{write ? kWriteDone : kReadDone});
@@ -292,15 +297,7 @@ TEST(LateByte, AReplyWaitingWhenItsTimeOutRunsIsTaken) {
                     if (!inner) return nullptr;
                     return std::make_unique<HeldReplyCable>(std::move(inner), p.rt.sim, taken_early);
                 });
-            bx::LinkMachine& m = write ? p.wr().Link : p.rd().Link;
-            if (write) {
-                p.main().Prog_write.click();
-                p.wr().Command_Write.click();
-            } else {
-                p.main().Prog_read.click();
-                p.rd().Command_read.click();
-            }
-            ASSERT_TRUE(p.run_until_idle(m, 300000));
+            ASSERT_TRUE(p.run_until_idle(start_full_exchange(p, write), 300000));
             EXPECT_EQ(taken_early, hold ? 1 : 0);
             EXPECT_EQ(p.texts(), std::vector<std::string>{write ? kWriteDone : kReadDone});
             frames[hold] = p.radio.radio.Count(write ? Frame::Write : Frame::Read);
