@@ -127,13 +127,45 @@ TEST(LateByte, IdentificationEndsIdleWithThePortClosed) {
 
 namespace {
 
+// A cable between the program and the simulated radio: it passes what the
+// program sends and the port's loss as they are, and hands what the radio
+// sends to received(), which decides when the program gets it.
+class CableOver : public ui::SerialDevice {
+public:
+    explicit CableOver(std::unique_ptr<ui::SerialDevice> inner) : inner_(std::move(inner)) {
+        inner_->on_byte = [this](uint8_t b) { received(b); };
+        inner_->on_lost = [this] {
+            if (on_lost) on_lost();
+        };
+    }
+    ~CableOver() override { *alive_ = false; }
+    void write(const std::vector<uint8_t>& bytes) override { inner_->write(bytes); }
+    int pending_out() const override { return inner_->pending_out(); }
+    void discard_input() override { inner_->discard_input(); }
+    void close() override {
+        closed_ = true;
+        inner_->close();
+    }
+
+protected:
+    virtual void received(uint8_t b) { hand(b); }
+    void hand(uint8_t b) {
+        if (!closed_ && on_byte) on_byte(b);
+    }
+    bool closed_ = false;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+
+private:
+    std::unique_ptr<ui::SerialDevice> inner_;
+};
+
 // A cable whose adapter hands bytes over late: bytes that came in on the
 // line before the port was opened (line noise, the tail of an earlier
 // exchange) wait in the system's input queue and are handed over
 // kHandedAfterMs after the open, once the first frame has left, unless the
 // port layer has discarded them first. Everything else passes as the radio
 // sends it.
-class QueuedInputCable : public ui::SerialDevice {
+class QueuedInputCable : public CableOver {
 public:
     static constexpr int kHandedAfterMs = 40;  // the first frame leaves at about 24 ms
     struct Counts {
@@ -142,41 +174,24 @@ public:
     };
     QueuedInputCable(std::unique_ptr<ui::SerialDevice> inner, ui::SimLoop& loop, std::vector<uint8_t> queued,
                      Counts& counts)
-        : inner_(std::move(inner)), queued_(std::move(queued)), counts_(counts) {
-        inner_->on_byte = [this](uint8_t b) {
-            if (on_byte) on_byte(b);
-        };
-        inner_->on_lost = [this] {
-            if (on_lost) on_lost();
-        };
+        : CableOver(std::move(inner)), queued_(std::move(queued)), counts_(counts) {
         loop.at_us(loop.now_us() + kHandedAfterMs * 1000, [this, alive = alive_] {
             if (!*alive || closed_) return;
             std::vector<uint8_t> q;
             q.swap(queued_);
             counts_.handed += static_cast<int>(q.size());
-            for (uint8_t b : q)
-                if (on_byte) on_byte(b);
+            for (uint8_t b : q) hand(b);
         });
     }
-    ~QueuedInputCable() override { *alive_ = false; }
-    void write(const std::vector<uint8_t>& bytes) override { inner_->write(bytes); }
-    int pending_out() const override { return inner_->pending_out(); }
     void discard_input() override {
         counts_.dropped += static_cast<int>(queued_.size());
         queued_.clear();
-        inner_->discard_input();
-    }
-    void close() override {
-        closed_ = true;
-        inner_->close();
+        CableOver::discard_input();
     }
 
 private:
-    std::unique_ptr<ui::SerialDevice> inner_;
     std::vector<uint8_t> queued_;
     Counts& counts_;
-    bool closed_ = false;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace
@@ -216,36 +231,24 @@ namespace {
 // kHoldFromMs after the open) stays in the system's queue until
 // kHandedAfterMs after its first byte, past the reply time-out, unless the
 // program asks for what is waiting first.
-class HeldReplyCable : public ui::SerialDevice {
+class HeldReplyCable : public CableOver {
 public:
     static constexpr int kHoldFromMs = 3000;
     static constexpr int kHoldForMs = 100;      // what comes within this is the one reply held
     static constexpr int kHandedAfterMs = 1500;  // the reply time-out is 1000 ms
     HeldReplyCable(std::unique_ptr<ui::SerialDevice> inner, ui::SimLoop& loop, int& taken_early)
-        : inner_(std::move(inner)), loop_(loop), opened_us_(loop.now_us()), taken_early_(taken_early) {
-        inner_->on_byte = [this](uint8_t b) { arrived(b); };
-        inner_->on_lost = [this] {
-            if (on_lost) on_lost();
-        };
-    }
-    ~HeldReplyCable() override { *alive_ = false; }
-    void write(const std::vector<uint8_t>& bytes) override { inner_->write(bytes); }
-    int pending_out() const override { return inner_->pending_out(); }
+        : CableOver(std::move(inner)), loop_(loop), opened_us_(loop.now_us()), taken_early_(taken_early) {}
     void discard_input() override {
         held_.clear();
-        inner_->discard_input();
+        CableOver::discard_input();
     }
     void take_waiting() override {
         if (!held_.empty()) ++taken_early_;
         hand_over();
     }
-    void close() override {
-        closed_ = true;
-        inner_->close();
-    }
 
 private:
-    void arrived(uint8_t b) {
+    void received(uint8_t b) override {
         const int64_t now = loop_.now_us();
         if (hold_start_us_ < 0 && now >= opened_us_ + kHoldFromMs * 1000) {
             hold_start_us_ = now;
@@ -257,22 +260,18 @@ private:
             held_.push_back(b);
             return;
         }
-        if (on_byte) on_byte(b);
+        hand(b);
     }
     void hand_over() {
         std::vector<uint8_t> q;
         q.swap(held_);
-        for (uint8_t b : q)
-            if (!closed_ && on_byte) on_byte(b);
+        for (uint8_t b : q) hand(b);
     }
-    std::unique_ptr<ui::SerialDevice> inner_;
     ui::SimLoop& loop_;
     int64_t opened_us_;
     int64_t hold_start_us_ = -1;
     std::vector<uint8_t> held_;
     int& taken_early_;
-    bool closed_ = false;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace
