@@ -4,9 +4,11 @@
 #include <QMetaObject>
 #include <QSerialPortInfo>
 
+#include <poll.h>
 #include <sys/ioctl.h>
 
 #include <cctype>
+#include <cerrno>
 #include <sstream>
 
 namespace bx {
@@ -155,10 +157,28 @@ void QtSerialDevice::drain() {
     }
 }
 
+// Whether the device behind the open port has gone: hung up (a cable
+// pulled, the other end of a pseudo-terminal closed) or no longer valid.
+bool QtSerialDevice::device_gone() const {
+    pollfd p{static_cast<int>(port_.handle()), POLLIN, 0};
+    if (::poll(&p, 1, 0) < 0) return errno == EBADF;
+    return (p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+}
+
 void QtSerialDevice::failed(QSerialPort::SerialPortError e) {
     // Only a device that went away ends the port; other errors (a failed
     // write, a time-out) leave it open as it is.
     if (closed_ || e != QSerialPort::ResourceError) return;
+    // Qt also reports a read that found nothing as a resource error when
+    // the error number an earlier call left is EAGAIN: input was discarded
+    // after the loop saw it arrive (the start of a frame flushes it). Qt has
+    // stopped watching for input then; a read starts it again (and anything
+    // it finds is delivered as usual).
+    if (!device_gone()) {
+        port_.clearError();
+        read_ready();
+        return;
+    }
     closed_ = true;
     pending_.clear();
     // Reported from the loop, never from inside a write of a handler.

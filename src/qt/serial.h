@@ -57,6 +57,7 @@ private:
     void read_ready();
     void drain();
     void failed(QSerialPort::SerialPortError e);
+    bool device_gone() const;
 
     QSerialPort port_;
     std::deque<uint8_t> pending_;
